@@ -1,0 +1,189 @@
+#include "platform/appcast/UpdateCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+
+#include "tests/doubles/FakeLog.h"
+#include "tests/platform/appcast/FeedFixture.h"
+
+namespace orlamo::appcast {
+namespace {
+
+using std::chrono::milliseconds;
+
+class UpdateCheckTest : public FeedFixture {
+protected:
+    /// Checks as version 1.2.0; an outcome that does not come within two seconds fails the test.
+    CheckResult check(const QUrl& feed, const std::set<std::string>& channels = {}) {
+        UpdateCheck check({Transport::httpsOrLoopback, limits}, "1.2.0", channels);
+        std::optional<CheckResult> result;
+        check.start(feed, [&](const CheckResult& found) { result = found; });
+        turnEventLoopUntil([&] { return result.has_value(); });
+        return result.value_or(CheckResult{});
+    }
+
+    Limits limits;
+};
+
+/// The peak of this process's memory since resetPeak, in bytes; see proc(5).
+qint64 memory(const std::string& what) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(what)) return std::stoll(line.substr(what.size())) * 1024;
+    }
+    return 0;
+}
+
+TEST_F(UpdateCheckTest, EveryAnswerOfAServerHasItsOutcome) {
+    const QByteArray entities =
+        "<!DOCTYPE rss [<!ENTITY a \"lol\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">"
+        "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;\">]><rss><channel><title>&c;</title></channel></rss>";
+    QByteArray attributes = "<rss ";
+    for (int number = 0; attributes.size() < 900'000; ++number) attributes += "a" + QByteArray::number(number) + "='' ";
+    const QByteArray zeros(16 << 10, '\0');
+    const QByteArray good = httpAnswer(feed({item("1.3.0")}));
+    const struct {
+        const char* name;
+        FeedServer::Answer answer;
+        Outcome outcome;
+    } cases[]{
+        {"newer", says(good), Outcome::newVersion},
+        {"same", says(httpAnswer(feed({item("1.2")}))), Outcome::upToDate},
+        {"older", says(httpAnswer(feed({item("1.1.9"), item("1.2.0-rc1")}))), Outcome::upToDate},
+        {"nothing", says(httpAnswer(feed({}))), Outcome::upToDate},
+        {"no versions", says(httpAnswer(feed({item("soon"), item("")}))), Outcome::upToDate},
+        {"404", says(httpAnswer(feed({item("1.3.0")}), "404 Not Found")), Outcome::refused},
+        {"401", says(httpAnswer("", "401 Unauthorized", "WWW-Authenticate: Basic realm=\"x\"\r\n")), Outcome::refused},
+        {"204", says(httpAnswer("", "204 No Content")), Outcome::refused},
+        {"loop", says(httpAnswer("", "302 Found", "Location: /again\r\n")), Outcome::tooManyRedirects},
+        {"redirect to a file", says(httpAnswer("", "302 Found", "Location: file:///etc/passwd\r\n")),
+         Outcome::insecureRedirect},
+        {"redirect to http elsewhere", says(httpAnswer("", "301 Moved", "Location: http://example.org/\r\n")),
+         Outcome::insecureRedirect},
+        {"zeros", saysWithoutEnd("HTTP/1.1 200 OK\r\n\r\n", zeros), Outcome::tooLarge},
+        {"announced zeros", saysWithoutEnd("HTTP/1.1 200 OK\r\nContent-Length: 1073741824\r\n\r\n", zeros),
+         Outcome::tooLarge},
+        {"chunked zeros",
+         saysWithoutEnd("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", "4000\r\n" + zeros + "\r\n"),
+         Outcome::tooLarge},
+        {"header without end", saysWithoutEnd("HTTP/1.1 200 OK\r\n", "X-A: " + QByteArray(8000, 'a') + "\r\n"),
+         Outcome::unreachable},
+        {"compressed",
+         says(httpAnswer(qCompress(QByteArray(1 << 24, ' ')).mid(4), "200 OK", "Content-Encoding: gzip\r\n")),
+         Outcome::unreadable},
+        {"entity bomb", says(httpAnswer(entities)), Outcome::unreadable},
+        {"harmless document type", says(httpAnswer("<!DOCTYPE rss>" + feed({}))), Outcome::unreadable},
+        {"nested", says(httpAnswer("<rss>" + QByteArray("<a>").repeated(100'000))), Outcome::unreadable},
+        {"attributes", says(httpAnswer(attributes + "/>")), Outcome::unreadable},
+        {"attributes behind a quoted bracket", says(httpAnswer("<rss q='>' " + attributes.mid(5) + "/>")),
+         Outcome::unreadable},
+        {"elements", says(httpAnswer("<rss>" + QByteArray("<a/>").repeated(200'000) + "</rss>")), Outcome::unreadable},
+        {"items", says(httpAnswer(feed(QList<QByteArray>(501, item("1.3.0"))))), Outcome::unreadable},
+        {"truncated", says(good.chopped(40)), Outcome::unreachable},
+        {"half a document", says(httpAnswer(feed({item("1.3.0")}).chopped(20))), Outcome::unreadable},
+        {"garbage", says(httpAnswer("\xff\xfe\x00 garbage")), Outcome::unreadable},
+        {"a page", says(httpAnswer("<html><body/></html>")), Outcome::unreadable},
+        {"empty", says(httpAnswer("")), Outcome::unreadable},
+        {"not http", says("SSH-2.0-server\r\n\r\n"), Outcome::unreachable},
+        {"hangs up", says(""), Outcome::unreachable},
+    };
+    for (const auto& [name, answer, outcome] : cases) {
+        SCOPED_TRACE(name);
+        const FeedServer server(Speaks::http, answer);
+        std::ofstream("/proc/self/clear_refs") << 5;  // the peak starts anew
+        const qint64 before = memory("VmRSS:");
+        EXPECT_EQ(check(server.url()).outcome, outcome) << name;
+        std::cerr << name << " " << (memory("VmHWM:") - before) / 1048576.0 << " MiB "
+                  << "\n";
+        EXPECT_LE(memory("VmHWM:") - before, qint64{16} << 20) << name;
+    }
+}
+
+TEST_F(UpdateCheckTest, TimeLimitsEndASilentOrDrowsyServer) {
+    const auto silence = [](QTcpSocket&, const QByteArray&) {};
+    const FeedServer silent(Speaks::http, silence);
+    limits.total = milliseconds(50);
+    EXPECT_EQ(check(silent.url()).outcome, Outcome::timedOut);
+    // A byte now and then does not extend the total.
+    const FeedServer drowsy(Speaks::http, [](QTcpSocket& socket, const QByteArray&) {
+        auto* const timer = new QTimer(&socket);
+        QObject::connect(timer, &QTimer::timeout, &socket, [&socket] { socket.write(" "); });
+        socket.write("HTTP/1.1 200 OK\r\n\r\n");
+        timer->start(5);
+    });
+    EXPECT_EQ(check(drowsy.url()).outcome, Outcome::timedOut);
+    // One that never finishes the handshake has not connected.
+    QUrl secure = silent.url();
+    secure.setScheme("https");
+    limits = {.connecting = milliseconds(50), .total = milliseconds(60'000)};
+    EXPECT_EQ(check(secure).outcome, Outcome::timedOut);
+}
+
+TEST_F(UpdateCheckTest, OnlyTrustedCertificatesAreEnough) {
+    const auto good = says(httpAnswer(feed({item("1.3.0")})));
+    EXPECT_EQ(check(FeedServer(Speaks::httpsExpired, good).url()).outcome, Outcome::untrusted);
+    const FeedServer server(Speaks::https, good);
+    EXPECT_EQ(check(server.url()).outcome, Outcome::newVersion);
+    QUrl otherName = server.url();
+    otherName.setHost("localhost");
+    EXPECT_EQ(check(otherName).outcome, Outcome::untrusted);
+    EXPECT_EQ(log.lines.size(), 2U);
+}
+
+TEST_F(UpdateCheckTest, RedirectsAreFollowedThreeTimesAndNeverToHttp) {
+    const auto countdown = [](QTcpSocket& socket, const QByteArray& request) {
+        const int left = request.mid(5, 1).toInt();
+        const QByteArray location = "Location: /" + QByteArray::number(left - 1) + "\r\n";
+        says(left == 0 ? httpAnswer(feed({item("1.3.0")})) : httpAnswer("", "302 Found", location))(socket, request);
+    };
+    const FeedServer counting(Speaks::https, countdown);
+    EXPECT_EQ(check(counting.url("/3")).outcome, Outcome::newVersion);
+    EXPECT_EQ(check(counting.url("/4")).outcome, Outcome::tooManyRedirects);
+    const QByteArray plain = "Location: " + FeedServer(Speaks::http, {}).url().toEncoded() + "\r\n";
+    const FeedServer downgrading(Speaks::https, says(httpAnswer("", "307 Temporary Redirect", plain)));
+    EXPECT_EQ(check(downgrading.url()).outcome, Outcome::insecureRedirect);
+}
+
+TEST_F(UpdateCheckTest, AddressesThatAreNotHttpsAreNotFetched) {
+    for (const char* const address : {"http://example.org/feed", "file:///etc/passwd", "ftp://127.0.0.1/", "feed", "",
+                                      "https://", "https://user:word@127.0.0.1/", "http://127.0.0.1.example.org/"}) {
+        EXPECT_EQ(check(QUrl(address)).outcome, Outcome::badFeedAddress) << address;
+    }
+}
+
+TEST_F(UpdateCheckTest, ARequestSaysNoMoreThanItMust) {
+    const FeedServer server(Speaks::http, says(httpAnswer(feed({}), "200 OK", "Set-Cookie: a=b\r\n")));
+    check(server.url());
+    check(server.url());
+    ASSERT_EQ(server.requests.size(), 2);
+    for (const QByteArray& request : server.requests) {
+        EXPECT_TRUE(request.contains("\r\nUser-Agent: Orlamo/1.2.0\r\n")) << request.toStdString();
+        EXPECT_TRUE(request.contains("\r\nAccept-Encoding: identity\r\n"));
+        EXPECT_FALSE(request.contains("Cookie") || request.contains("Referer"));
+    }
+}
+
+TEST_F(UpdateCheckTest, BetaItemsAreForThoseWhoAllowThem) {
+    const FeedServer server(Speaks::http, says(httpAnswer(feed({item("1.4.0", "beta"), item("1.5", "nightly")}))));
+    EXPECT_EQ(check(server.url()).outcome, Outcome::upToDate);
+    const CheckResult allowed = check(server.url(), {"beta"});
+    ASSERT_EQ(allowed.outcome, Outcome::newVersion);
+    EXPECT_EQ(allowed.item->versionText, "1.4.0");
+}
+
+TEST_F(UpdateCheckTest, DestroyingItCancelsIt) {
+    const FeedServer server(Speaks::http, says(httpAnswer(feed({}))));
+    bool answered = false;
+    {
+        UpdateCheck check({Transport::httpsOrLoopback, limits}, "1.2.0", {});
+        check.start(server.url(), [&](const CheckResult&) { answered = true; });
+        turnEventLoopUntil([&] { return server.connections == 1; });
+    }
+    turnEventLoopUntil([&] { return server.connections == 0; });
+    EXPECT_FALSE(answered);
+}
+
+}  // namespace
+}  // namespace orlamo::appcast
