@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QFile>
 #include <QNetworkProxy>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -14,25 +15,12 @@
 
 namespace orlamo::appcast {
 
-/// Made for these tests and trusted by nothing else: a key, and a certificate for 127.0.0.1 from 2020 to 2120.
-inline const QByteArray serverKey = R"(-----BEGIN PRIVATE KEY-----
-MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgLdF2hWw6m4dHp+so
-VSuz3uKd6WnEAihbykxHxDKeCmihRANCAATe4zoaxgjJmmryneteoI41bxBSqzw9
-uQsmcVa8SPgwjz8+htWIrLuJ0ZPq4drHq9MCcM/tacxPzs2LW6ltcckS
------END PRIVATE KEY-----
-)";
-
-inline const QByteArray certificate = R"(-----BEGIN CERTIFICATE-----
-MIIBTzCB9qADAgECAhQ56DBHspa8jpT0soC+ouHDhAcQ7TAKBggqhkjOPQQDAjAU
-MRIwEAYDVQQDDAkxMjcuMC4wLjEwIBcNMjAwMTAxMDAwMDAwWhgPMjEyMDAxMDEw
-MDAwMDBaMBQxEjAQBgNVBAMMCTEyNy4wLjAuMTBZMBMGByqGSM49AgEGCCqGSM49
-AwEHA0IABN7jOhrGCMmaavKd616gjjVvEFKrPD25CyZxVrxI+DCPPz6G1Yisu4nR
-k+rh2ser0wJwz+1pzE/OzYtbqW1xyRKjJDAiMA8GA1UdEQQIMAaHBH8AAAEwDwYD
-VR0TAQH/BAUwAwEB/zAKBggqhkjOPQQDAgNIADBFAiEArQEtcMR/qnRkVUXniTfW
-XgHRRR/sVlu6MEF3JnAzFXYCIBKcxoooppx9rZPVTeEK79lfOf4lXGGHX8hjfjft
-DlcY
------END CERTIFICATE-----
-)";
+/// The key and the certificate of the server.
+inline QByteArray identity() {
+    QFile file(ORLAMO_SERVER_IDENTITY);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
 
 enum class Speaks { http, https };
 
@@ -48,8 +36,8 @@ public:
         } else {
             auto secure = std::make_unique<QSslServer>();
             QSslConfiguration configuration;
-            configuration.setLocalCertificate(QSslCertificate(certificate));
-            configuration.setPrivateKey(QSslKey(serverKey, QSsl::Ec));
+            configuration.setLocalCertificate(QSslCertificate(identity()));
+            configuration.setPrivateKey(QSslKey(identity(), QSsl::Ec));
             secure->setSslConfiguration(configuration);
             server_ = std::move(secure);
         }
@@ -118,13 +106,13 @@ inline FeedServer::Answer saysWithoutEnd(const QByteArray& beginning, const QByt
     };
 }
 
-/// The toolkit without a display, and trust in the certificate above.
+/// The toolkit without a display, and trust in the server's certificate.
 class FeedFixture : private OffscreenProgram<QApplication>, public QtFixture {
 protected:
     FeedFixture() {
         QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
         QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
-        trusting.addCaCertificate(QSslCertificate(certificate));
+        trusting.addCaCertificate(QSslCertificate(identity()));
         QSslConfiguration::setDefaultConfiguration(trusting);
     }
 };
